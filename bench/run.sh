@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the benchmark and runs it in an X server of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install_packages.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target chengyue_bench
+exec xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
+  env QT_QPA_PLATFORM=xcb build/release/bench/chengyue_bench
