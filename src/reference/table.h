@@ -82,8 +82,6 @@ class Table {
     return Row{text, [this](std::string_view name) { return key_of(name); }};
   }
 
-  friend constexpr bool operator==(const Table&, const Table&) = default;
-
  private:
   static constexpr void require_whole(std::size_t size) {
     if (size != Key::count) {

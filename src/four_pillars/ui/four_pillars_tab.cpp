@@ -55,6 +55,7 @@ void FourPillarsTab::cast() {
   }
   const Chart chart = cast_four_pillars_chart(*birth);
   chart_box_->show_text(chart_text(chart, input, letterhead_), {{.pitch = line_pitch}});
+  chart_box_->scroll_to_top();
 }
 
 }  // namespace chengyue::four_pillars

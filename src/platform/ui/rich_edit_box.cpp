@@ -70,7 +70,9 @@ void RichEditBox::show_text(const StyledText& text, const std::vector<LineFormat
     }
   }
   cursor.endEditBlock();
+}
 
+void RichEditBox::scroll_to_top() {
   moveCursor(QTextCursor::Start);
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);

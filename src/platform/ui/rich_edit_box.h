@@ -21,8 +21,10 @@ class RichEditBox : public QTextEdit {
 
   void set_text_margins(const QMargins& margins);
 
-  // Replaces the text and scrolls to its top. The last of `formats` serves all further lines.
+  // Replaces the text. The last of `formats` serves all further lines.
   void show_text(const StyledText& text, const std::vector<LineFormat>& formats);
+
+  void scroll_to_top();
 };
 
 }  // namespace chengyue
