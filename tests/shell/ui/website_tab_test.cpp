@@ -66,7 +66,7 @@ class WebsiteTabTest : public WindowTest {
 };
 
 TEST_F(WebsiteTabTest, GoesFollowsANewWindowLinkAndReturns) {
-  ASSERT_TRUE(wait_for([&] { return !browser().url().isEmpty(); })) << "no start page";
+  ASSERT_TRUE(arrives_at("澄岳派排盘择日")) << "the start page loads before its tab is shown";
   go_to(Tab::website);
   visit("/first");
 
