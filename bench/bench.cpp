@@ -106,9 +106,11 @@ class WindowBench {
   // Every step shows something new, so that nothing is spared by being the same as before.
   void run(Figures& figures) {
     add("repaint Four Pillars", four_pillars_tab, [&](int) { window_.repaint(); });
-    add("Four Pillars cast", four_pillars_tab, [&](int step) { cast("组合框9", "按钮1", step); });
+    add(
+        "Four Pillars cast", four_pillars_tab, [&](int) { click("按钮1"); }, "组合框9");
     add("repaint Zi Wei", ziwei_tab, [&](int) { window_.repaint(); });
-    add("Zi Wei cast", ziwei_tab, [&](int step) { cast("组合框14", "确定", step); });
+    add(
+        "Zi Wei cast", ziwei_tab, [&](int) { click("确定"); }, "组合框14");
     add("palace click", ziwei_tab,
         [&](int step) { click(QString("透明标签%1").arg(step * 5 % 12 + 1)); });
     add("repaint dates", date_tab, [&](int) { window_.repaint(); });
@@ -125,20 +127,26 @@ class WindowBench {
   }
 
  private:
+  // If a year list is named, it gets another year before each step, outside the measured time.
   template <typename Step>
-  void add(const char* name, Tab tab, Step take_step) {
-    const auto measure = [this, tab, take_step](benchmark::State& state) {
+  void add(const char* name, Tab tab, Step take_step, const char* year_list = nullptr) {
+    const auto measure = [this, tab, take_step, year_list](benchmark::State& state) {
       go_to(tab);
       int step = 0;
       while (state.KeepRunning()) {
+        if (year_list != nullptr) {
+          state.PauseTiming();
+          type_year(year_list, 1950 + step * 7 % 60);
+          state.ResumeTiming();
+        }
         take_step(step++);
       }
     };
     benchmark::RegisterBenchmark(name, measure)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(0.3)
-        ->Repetitions(5);
+        ->MinTime(0.15)
+        ->Repetitions(15);
   }
 
   // Layout comes in one round of events, and the paint that it asks for in the next.
@@ -158,9 +166,9 @@ class WindowBench {
     finish_painting();
   }
 
-  void cast(const QString& year_list, const QString& button, int step) {
-    window_.findChild<QComboBox*>(year_list)->setEditText(QString::number(1950 + step * 7 % 60));
-    click(button);
+  void type_year(const QString& list, int year) {
+    window_.findChild<QComboBox*>(list)->setEditText(QString::number(year));
+    finish_painting();
   }
 
   MainWindow window_;
