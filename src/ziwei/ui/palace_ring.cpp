@@ -24,7 +24,7 @@ constexpr ByBranch<QPoint> box_places = {
 };
 
 // Within its box. The overlay's text starts where the box's does, but one line further down.
-constexpr QRect overlay_place(2, 4, 157, 141);
+constexpr QRect overlay_place(2, 4, 154, 141);
 
 // A box has room for ten lines: six star lines, a gap for the two overlay lines, two bottom lines.
 constexpr int line_pitch = 14;
