@@ -3,6 +3,7 @@
 // The published Chinese calendar, in China standard time. The astronomy is done once, at build
 // time, by tools/make_calendar_tables; everything here is a look-up.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ inline constexpr Day last_calendar_day{std::chrono::year(2048) / 12 / 31};
 
 constexpr bool in_calendar_range(Day day) {
   return first_calendar_day <= day && day <= last_calendar_day;
+}
+
+constexpr Day nearest_calendar_day(Day day) {
+  return std::clamp(day, first_calendar_day, last_calendar_day);
 }
 
 struct LunarDate {

@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* introduction =
     "《协纪辨方书》是清乾隆年间敕编的择日典籍，考订历代神煞，权衡吉凶，以定每日宜忌。\n"
-    "本页依其法，按节气月与日干支列出吉星、凶煞和宜忌，并附建星、九星、星宿与黄道。"
-    "\n所示按当前时刻推算，23时起作次日；筛选则以各日零时为准。";
+    "本页依其法，按节气月与日干支列出吉星、凶煞和宜忌，并附建星、九星、星宿与黄道。\n"
+    "所示按当前时刻推算，23时起作次日；筛选则以各日零时为准。";
 
 template <typename Control, typename... Arguments>
 Control* place(QWidget* parent, const char* name, const QRect& rect, Arguments... arguments) {
@@ -38,9 +38,10 @@ DateTab::DateTab(Clock clock) : clock_(std::move(clock)) {
   add_grids();
   add_almanac();
   add_introduction();
+  (new SubscriptionNotice(this))->move(802, 48);
 
   connect(date_box_, &LunarDateBox::dateChanged, this, &DateTab::on_date_changed);
-  date_box_->setDate(to_qt(std::clamp(day_of(clock_()), first_calendar_day, last_calendar_day)));
+  on_date_changed();
 }
 
 void DateTab::on_date_changed() {
@@ -78,7 +79,7 @@ void DateTab::add_navigation() {
             [this, months] { date_box_->setDate(date_box_->date().addMonths(months)); });
   };
   add_month_button("按钮3", 112, "< 上月", -1);
-  date_box_ = place<LunarDateBox>(this, "农历日期框1", {180, 14, 175, 28});
+  date_box_ = place<LunarDateBox>(this, "农历日期框1", {180, 14, 175, 28}, to_qt(day_of(clock_())));
   date_box_->setFont(font_of_size(15));
   date_box_->setAccessibleName("农历日期");
   add_month_button("按钮7", 361, "下月 >", 1);
@@ -118,8 +119,6 @@ void DateTab::add_introduction() {
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::ClickFocus);
   draw_thin_frame(*box);
-
-  (new SubscriptionNotice(this))->move(802, 48);
 }
 
 void DateTab::on_month_cell_clicked(const QModelIndex& cell) {

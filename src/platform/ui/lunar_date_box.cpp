@@ -8,9 +8,9 @@
 
 namespace chengyue {
 
-LunarDateBox::LunarDateBox(QWidget* parent) : QComboBox(parent) {
+LunarDateBox::LunarDateBox(QDate date, QWidget* parent) : QComboBox(parent) {
   addItem({});
-  setDate(to_qt(last_calendar_day));
+  setDate(to_qt(nearest_calendar_day(day_of(date))));
 }
 
 void LunarDateBox::setDate(QDate date) {

@@ -15,7 +15,8 @@ class LunarDateBox : public QComboBox {
   Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
 
  public:
-  explicit LunarDateBox(QWidget* parent);
+  // Opens on `date`, or on the nearest day that the calendar has.
+  LunarDateBox(QDate date, QWidget* parent);
 
   QDate date() const { return date_; }
 

@@ -102,7 +102,7 @@ void LunarDatePicker::turn_to_listed_month() {
   const Day day =
       day_of(make_date_time({year_->currentData().toInt(), month_->currentData().toInt(),
                              calendar_->selectedDate().day()}));
-  calendar_->setSelectedDate(to_qt(std::clamp(day, first_calendar_day, last_calendar_day)));
+  calendar_->setSelectedDate(to_qt(nearest_calendar_day(day)));
   list_month(calendar_->yearShown(), calendar_->monthShown());
 }
 

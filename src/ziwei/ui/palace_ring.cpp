@@ -32,8 +32,8 @@ constexpr QMargins text_margins(1, 3, 0, 0);
 
 std::vector<LineFormat> line_formats(int slot_count) {
   constexpr int slots_that_fit = 13;
-  const int stretch =
-      slot_count > slots_that_fit ? 85 : 100;  // 85 fits fifteen, the most there can be
+  constexpr int condensed = 85;  // per cent; fits fifteen, the most there can be
+  const int stretch = slot_count > slots_that_fit ? condensed : 100;
 
   std::vector<LineFormat> formats(star_lines, {.pitch = line_pitch, .stretch = stretch});
   formats.push_back({.pitch = line_pitch, .gap_above = 2 * line_pitch + 2});
