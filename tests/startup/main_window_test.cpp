@@ -104,8 +104,7 @@ class RandomUseTest : public WindowTest {
     } else if (action == 4 && row >= 0) {
       double_click_row(list, row);
     } else if (action == 5 && row >= 0 && below(3) == 0) {
-      click_cell(list, row, 0);
-      delete_by_menu(list);
+      delete_by_menu(list, row);
       saved.erase(saved.begin() + row);
     } else if (const QString button = any_of(visible("QAbstractButton")); button != save_button) {
       click(button);

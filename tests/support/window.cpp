@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTextEdit>
 
 #include "startup/program_start.h"
@@ -30,16 +29,6 @@ class MessageCloser : public QObject {
 
   Texts seen;
 };
-
-namespace {
-
-QPoint reveal_cell(QAbstractItemView& view, int row, int column) {
-  const QModelIndex index = view.model()->index(row, column);
-  view.scrollTo(index);
-  return view.visualRect(index).center();
-}
-
-}  // namespace
 
 WindowTest::WindowTest() : closer_(std::make_unique<MessageCloser>()) { open_window(); }
 
@@ -94,27 +83,57 @@ Texts WindowTest::birth_texts() const {
   return texts;
 }
 
-void WindowTest::click_cell(const QString& view, int row, int column) {
+void WindowTest::mouse(QTest::MouseAction action, Qt::MouseButton button, QWidget& control,
+                       QPoint place) {
+  QWidget* top = control.window();
+  QTest::mouseEvent(action, top->windowHandle(), button, {}, control.mapTo(top, place));
+}
+
+void WindowTest::drag(QWidget& control, QPoint from, QPoint to) {
+  constexpr int steps = 10;
+  for (int step = 1; step <= steps; ++step) {
+    mouse(QTest::MouseMove, Qt::NoButton, control, from + (to - from) * step / steps);
+  }
+}
+
+void WindowTest::turn_wheel(QWidget& control, QPoint place, QPoint notches,
+                            Qt::KeyboardModifiers modifiers) {
+  QWidget* top = control.window();
+  QWheelEvent turn(control.mapTo(top, place), control.mapToGlobal(place), {},
+                   notches * QWheelEvent::DefaultDeltasPerStep, Qt::NoButton, modifiers,
+                   Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&turn);
+  qApp->notify(top->windowHandle(), &turn);
+}
+
+QPoint WindowTest::reveal_cell(const QString& view, int row, int column) const {
   auto& table = find<QAbstractItemView>(view);
-  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, reveal_cell(table, row, column));
+  const QModelIndex index = table.model()->index(row, column);
+  table.scrollTo(index);
+  return table.visualRect(index).center();
+}
+
+void WindowTest::click_cell(const QString& view, int row, int column) {
+  QTest::mouseClick(find<QAbstractItemView>(view).viewport(), Qt::LeftButton, {},
+                    reveal_cell(view, row, column));
 }
 
 void WindowTest::double_click_row(const QString& list, int row) {
-  click_cell(list, row, 0);
-  auto& table = find<QAbstractItemView>(list);
-  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, reveal_cell(table, row, 0));
+  mouse(QTest::MouseDClick, Qt::LeftButton, *find<QAbstractItemView>(list).viewport(),
+        reveal_cell(list, row, 0));
 }
 
-void WindowTest::delete_by_menu(const QString& list) {
-  QWidget* viewport = find<QAbstractItemView>(list).viewport();
-  QContextMenuEvent request(QContextMenuEvent::Mouse, {5, 5}, viewport->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(viewport, &request);
+void WindowTest::delete_by_menu(const QString& list, int row) {
+  mouse(QTest::MouseClick, Qt::RightButton, *find<QAbstractItemView>(list).viewport(),
+        reveal_cell(list, row, 0));
+  click_delete();
+}
 
+void WindowTest::click_delete(Qt::MouseButton button) {
   auto& menu = find<QMenu>("案例菜单");
   ASSERT_TRUE(menu.isVisible());
   ASSERT_EQ(menu.actions().front()->text(), "删除");
-  QTest::mouseClick(&menu, Qt::LeftButton, {},
-                    menu.actionGeometry(menu.actions().front()).center());
+  mouse(QTest::MouseClick, button, menu, menu.actionGeometry(menu.actions().front()).center());
 }
 
 std::string WindowTest::text(const QString& name) const {

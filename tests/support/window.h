@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -51,9 +52,23 @@ class WindowTest : public testing::Test {
   void type_birth(const QStringList& texts);
   Texts birth_texts() const;
 
+  // These go in by way of the control's window, as a real mouse does: Qt finds the widget under
+  // the pointer, opens context menus and hands the event to an open pop-up.
+  static void mouse(QTest::MouseAction action, Qt::MouseButton button, QWidget& control,
+                    QPoint place);
+  static void drag(QWidget& control, QPoint from, QPoint to);
+  static void turn_wheel(QWidget& control, QPoint place, QPoint notches,
+                         Qt::KeyboardModifiers modifiers = {});
+
+  // The middle of a cell in its view's viewport, once it has been scrolled into sight.
+  QPoint reveal_cell(const QString& view, int row, int column) const;
+
   void click_cell(const QString& view, int row, int column);
   void double_click_row(const QString& list, int row);
-  void delete_by_menu(const QString& list);
+
+  // A right click on the row, then a click on "删除".
+  void delete_by_menu(const QString& list, int row);
+  void click_delete(Qt::MouseButton button = Qt::LeftButton);
 
   // What the control shows.
   std::string text(const QString& name) const;

@@ -9,7 +9,7 @@ namespace chengyue {
 ChartTab::ChartTab(const PanelNames& names, const std::filesystem::path& program_folder, Moment now)
     : panel_(new BirthPanel(names, city_database_path(program_folder), this)),
       columns_(new QHBoxLayout(this)) {
-  columns_->setContentsMargins(0, 4, 2, 4);
+  columns_->setContentsMargins(0, 4, 1, 4);
   columns_->setSpacing(0);
   columns_->addWidget(panel_);
 

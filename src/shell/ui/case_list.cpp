@@ -1,8 +1,10 @@
 #include "shell/ui/case_list.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "platform/ui/appearance.h"
@@ -13,6 +15,9 @@ namespace {
 
 enum Column { name, birth_time, sex, calendar, leap_mark, record_number };
 
+constexpr int cell_margins = 6;
+constexpr int two_characters = 2 * text_size + cell_margins;
+
 // Qt reads a tooltip as markup if it looks like markup, and wraps it only then.
 QString as_tooltip(const QString& text) {
   constexpr int longest_unwrapped = 40;
@@ -20,6 +25,30 @@ QString as_tooltip(const QString& text) {
              ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal)
              : text;
 }
+
+// Lets a long name go on in the row's second line. The view's own wrapping shows less of it.
+class NameDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WrapAnywhere);
+    QTextLayout layout(option->text, option->font);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    const int width = option->rect.width() - cell_margins;
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    if (const QString rest = option->text.mid(first.textLength()); !rest.isEmpty()) {
+      // Eliding keeps only what is narrower than the width it is given.
+      option->text = option->text.left(first.textLength()) + QChar::LineSeparator +
+                     option->fontMetrics.elidedText(rest, Qt::ElideRight, width + 1);
+    }
+  }
+};
 
 // Puts the time under the date, so that both show whole in a narrow column.
 class BirthTimeDelegate : public QStyledItemDelegate {
@@ -94,6 +123,7 @@ class CaseModel : public QAbstractTableModel {
 CaseList::CaseList(const CaseColumns& columns, QWidget* parent)
     : QTableView(parent), columns_(columns), model_(new CaseModel(columns, this)) {
   setModel(model_);
+  setItemDelegateForColumn(name, new NameDelegate(this));
   setItemDelegateForColumn(birth_time, new BirthTimeDelegate(this));
   setAccessibleName("案例");
   setSelectionBehavior(SelectRows);
@@ -104,12 +134,14 @@ CaseList::CaseList(const CaseColumns& columns, QWidget* parent)
   setAlternatingRowColors(true);
   setShowGrid(false);
   setWordWrap(false);
+  setStyleSheet("QTableView { activate-on-singleclick: 0 }");  // whatever the desktop prefers
   draw_thin_frame(*this);
 
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 2);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setMinimumSectionSize(two_characters);
   for (int column = name; column <= record_number; ++column) {
     setColumnWidth(column,
                    std::max(columns[column].width, horizontalHeader()->sectionSizeHint(column)));
@@ -125,15 +157,24 @@ std::optional<StoredCase> CaseList::selected_case() const {
   return rows.isEmpty() ? std::nullopt : std::optional(case_at(rows.front().row()));
 }
 
+// The menu acts on the selection, which must not be a row that the pointer is not on.
+bool CaseList::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    const auto& request = static_cast<QContextMenuEvent&>(*event);
+    if (request.reason() == QContextMenuEvent::Mouse && !indexAt(request.pos()).isValid()) {
+      clearSelection();
+    }
+  }
+  return QTableView::viewportEvent(event);
+}
+
 // The name column takes any spare width, and gives way where the birth time would be cut off.
 void CaseList::resizeEvent(QResizeEvent* event) {
-  constexpr int three_characters = 3 * text_size + 6;
   const int room = viewport()->width();
   const int beside_birth_time = room - columnWidth(birth_time);
   const int beside_all = room - (horizontalHeader()->length() - columnWidth(name));
-  setColumnWidth(
-      name,
-      std::max(std::clamp(beside_birth_time, three_characters, columns_[name].width), beside_all));
+  setColumnWidth(name, std::max(std::clamp(beside_birth_time, two_characters, columns_[name].width),
+                                beside_all));
   QTableView::resizeEvent(event);
 }
 

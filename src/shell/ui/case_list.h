@@ -32,6 +32,7 @@ class CaseList : public QTableView {
   QSize sizeHint() const override { return minimumSizeHint(); }
 
  protected:
+  bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -1,10 +1,10 @@
 #include "shell/ui/tab_control.h"
 
-#include <QMenu>
 #include <QTabBar>
 
 #include "platform/ui/appearance.h"
 #include "platform/ui/control.h"
+#include "platform/ui/pop_up_menu.h"
 
 namespace chengyue {
 namespace {
@@ -23,7 +23,7 @@ void carry_birth_time(ChartTab& from, ChartTab& to) {
 
 TabControl::TabControl(const Tabs& tabs, const CaseBook& book, QWidget* parent)
     : QTabWidget(parent), tabs_(tabs) {
-  auto* menu = add_control<QMenu>(this, "案例菜单");
+  auto* menu = add_control<PopUpMenu>(this, "案例菜单");
   menu->addAction("删除", this, &TabControl::delete_case)->setObjectName("删除");
   four_pillars_desk_ =
       new CaseDesk(*tabs.four_pillars, book, "超级列表框1", four_pillars_columns, *menu);

@@ -1,5 +1,9 @@
 #include <SQLiteCpp/Database.h>
 
+#include <QMenu>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTextDocumentFragment>
 
 #include "shell/case_book.h"
@@ -20,6 +24,8 @@ class CaseDeskTest : public WindowTest {
       click("按钮8");
     }
   }
+
+  QWidget& viewport() { return *find<QAbstractItemView>(first_list).viewport(); }
 
   const QString first_list = "超级列表框1";
   const QString second_list = "超级列表框2";
@@ -47,10 +53,7 @@ TEST_F(CaseDeskTest, ACaseSavedOnOneTabIsLoadedAndDeletedOnTheOther) {
   EXPECT_TRUE(is_checked("单选框2") && is_checked("选择框5") && !is_checked("选择框6"));
   EXPECT_THAT(text("画板1"), HasSubstr("庚午年二月三十日"));
 
-  delete_by_menu(second_list);
-  delete_by_menu(second_list);
-  EXPECT_THAT(messages(), ElementsAre("请选择一条记录"));
-
+  delete_by_menu(second_list, 1);
   go_to(Tab::four_pillars);
   EXPECT_THAT(rows(first_list),
               ElementsAre("张三|2015年3月5日9时7分|男|公历||1", "|2023年2月1日|女|农历|闰月|2"));
@@ -64,9 +67,88 @@ TEST_F(CaseDeskTest, ASecondWindowCannotMakeADeleteHitTheWrongCase) {
   const CaseBook elsewhere(folder.path());
   ASSERT_EQ(elsewhere.remove(elsewhere.list().cases[0].id), WriteOutcome::done);
 
-  click_cell(first_list, 1, 0);
-  delete_by_menu(first_list);
+  delete_by_menu(first_list, 1);
   EXPECT_THAT(rows(first_list), ElementsAre("丙|2015年3月5日9时7分|男|公历||1"));
+}
+
+TEST_F(CaseDeskTest, OnlyALeftClickBegunOnTheMenuChoosesFromIt) {
+  window->move(-300, 0);  // the test screen is narrow, and the menu must open at the pointer
+  save({"甲", "乙", "丙", "丁"});
+  const QPoint start = reveal_cell(first_list, 0, 0);
+  const auto& menu = find<QMenu>("案例菜单");
+  using Buttons = std::vector<Qt::MouseButton>;
+  for (const Buttons& held : {Buttons{Qt::RightButton}, {Qt::LeftButton, Qt::RightButton}}) {
+    for (const QPoint drift : {QPoint(6, 6), QPoint(25, 12), QPoint(-40, 200)}) {
+      for (const Qt::MouseButton button : held) {
+        mouse(QTest::MousePress, button, viewport(), start);
+      }
+      drag(viewport(), start, start + drift);
+      for (const Qt::MouseButton button : held) {
+        mouse(QTest::MouseRelease, button, viewport(), start + drift);
+      }
+      ASSERT_EQ(rows(first_list).size(), 4U);
+      ASSERT_TRUE(menu.isVisible());
+      mouse(QTest::MouseClick, Qt::LeftButton, viewport(), start - QPoint(200, 0));
+      ASSERT_FALSE(menu.isVisible());
+    }
+  }
+
+  mouse(QTest::MouseClick, Qt::RightButton, viewport(), start);
+  click_delete(Qt::RightButton);  // meant for the next row, which the menu covers
+  EXPECT_EQ(rows(first_list).size(), 4U);
+  click_delete();
+  EXPECT_THAT(rows(first_list), ElementsAre(HasSubstr("乙"), HasSubstr("丙"), HasSubstr("丁")));
+}
+
+TEST_F(CaseDeskTest, ARightClickOnNoRowDeletesNothingButTheMenuKeyKeepsTheSelection) {
+  save({"甲", "乙"});
+  const QPoint below_the_rows(30, 300);
+  click_cell(first_list, 0, 0);
+  mouse(QTest::MouseClick, Qt::RightButton, viewport(), below_the_rows);
+  click_delete();
+  EXPECT_THAT(messages(), ElementsAre("请选择一条记录"));
+
+  click_cell(first_list, 1, 0);
+  QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, below_the_rows, {});
+  QApplication::sendEvent(&find(first_list), &menu_key);
+  press("案例菜单", Qt::Key_Down);
+  press("案例菜单", Qt::Key_Return);
+  EXPECT_THAT(rows(first_list), ElementsAre(HasSubstr("甲")));
+}
+
+// As on a desktop where one click opens a file.
+class SingleClickStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    return hint == SH_ItemView_ActivateItemOnSingleClick
+               ? 1
+               : QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+TEST_F(CaseDeskTest, OnlyADoubleClickOrEnterLoadsWhateverTheDesktop) {
+  auto* style = new SingleClickStyle;
+  style->setParent(qApp);
+  find(first_list).setStyle(style);
+  save({"甲", "乙"});
+  type("编辑框4", "未存");
+
+  mouse(QTest::MouseClick, Qt::LeftButton, viewport(), reveal_cell(first_list, 0, 0));
+  EXPECT_EQ(text("编辑框4"), "未存");
+  press(first_list, Qt::Key_Return);
+  EXPECT_EQ(text("编辑框4"), "甲");
+  double_click_row(first_list, 1);
+  EXPECT_EQ(text("编辑框4"), "乙");
+}
+
+TEST_F(CaseDeskTest, TheBirthTimeStaysInSightBesideAScrollBar) {
+  save(QStringList(30, "欧阳明月"));
+  go_to(Tab::ziwei);
+  QCoreApplication::processEvents();
+  const auto& list = find<QTableView>(second_list);
+  ASSERT_TRUE(list.verticalScrollBar()->isVisible());
+  EXPECT_LE(list.columnViewportPosition(1) + list.columnWidth(1), list.viewport()->width());
 }
 
 TEST_F(CaseDeskTest, FailuresAreToldAndStoreNothing) {
@@ -110,10 +192,10 @@ TEST_F(CaseDeskTest, MarkupAndLongNamesStayAsTyped) {
 TEST_F(CaseDeskTest, ArrivingAtAChartTabCopiesOnlyTheOtherPanelsFiveTexts) {
   click("选择框2");
   type("编辑框4", "张三");
-  type_birth({"1990", "05", "x", "", "5"});
+  type_birth({"1990", "05", "x", "", "５"});
   go_to(Tab::website);
   go_to(Tab::ziwei);
-  EXPECT_THAT(birth_texts(), ElementsAre("1990", "05", "x", "", "5"));
+  EXPECT_THAT(birth_texts(), ElementsAre("1990", "05", "x", "", "５"));
   EXPECT_TRUE(is_checked("选择框4") && text("编辑框5").empty());
 
   type("组合框14", "2001");
