@@ -1,8 +1,18 @@
 #include "birth/birth.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/numbers.h"
 
 namespace chengyue {
+namespace {
+
+bool is_number_or_blank(std::string_view text) {
+  return parse_number(text) || text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
 
 DateTimeParts numbers_of(const DateTimeTexts& texts) {
   const auto read = [](const std::string& text) { return whole_part(number_of(text)); };
@@ -11,6 +21,10 @@ DateTimeParts numbers_of(const DateTimeTexts& texts) {
 }
 
 std::optional<Day> gregorian_day_of(const BirthInput& input) {
+  const auto& [year, month, day, hour, minute] = input.texts;
+  if (!std::ranges::all_of(std::array{year, month, day, hour, minute}, is_number_or_blank)) {
+    return std::nullopt;
+  }
   const DateTimeParts numbers = numbers_of(input.texts);
   if (input.calendar == Calendar::lunar) {
     return lunar_to_solar(numbers.year, numbers.month, numbers.day, input.leap_month);

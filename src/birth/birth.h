@@ -15,7 +15,7 @@ namespace chengyue {
 enum class Sex { male, female };
 enum class Calendar { gregorian, lunar };
 
-// The five lists of a panel, as typed.
+// The five lists of a panel, as typed but in half-width characters.
 struct DateTimeTexts {
   std::string year;
   std::string month;
@@ -51,13 +51,14 @@ struct Birth {
 inline constexpr std::string_view impossible_birth_message =
     "出生日期无效或超出范围（公历1901年2月19日至2048年12月31日）";
 
-// Unclamped. A text that is no number reads as 0, and a fraction is dropped.
+// Unclamped, and unchecked: what is no number reads as 0, and a fraction is dropped.
 DateTimeParts numbers_of(const DateTimeTexts& texts);
 
-// A Gregorian date is clamped and always gives a day; a lunar date must exist.
+// Each of the five texts must be a number or blank. A Gregorian date is then clamped and always
+// gives a day; a lunar date must exist.
 std::optional<Day> gregorian_day_of(const BirthInput& input);
 
-// Nothing for a lunar date that does not exist or a day outside the calendar's range.
+// Nothing if the input gives no day, or one outside the calendar's range.
 std::optional<Birth> read_birth(const BirthInput& input);
 
 // Luck runs forward for a man of a yang year and a woman of a yin year.

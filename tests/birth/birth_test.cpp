@@ -19,8 +19,8 @@ TEST(Birth, TextsAreReadAsNumbersAndClamped) {
   const std::pair<BirthInput, Moment> cases[] = {
       {gregorian({"2001", "2", "31", "24", "60"}), at(2001, 2, 28, 23, 59)},
       {gregorian({" 1990 ", "+5", "20.9", "08", "5e0"}), at(1990, 5, 20, 8, 5)},
-      {gregorian({"1990", "", "abc", "nan", "inf"}), at(1990, 1, 1)},
-      {gregorian({"1990", "1e99", "-1e99", "99999999999", "5x"}), at(1990, 12, 1, 23)},
+      {gregorian({"1990", "", " ", "", "  "}), at(1990, 1, 1)},
+      {gregorian({"1990", "1e99", "-1e99", "99999999999", "-5"}), at(1990, 12, 1, 23)},
       {lunar({"2023", "2", "1", "6", "0"}), at(2023, 2, 20, 6)},
       {lunar({"2023", "2", "1", "6", "0"}, true), at(2023, 3, 22, 6)},
   };
@@ -33,6 +33,7 @@ TEST(Birth, ImpossibleOnesAreRefused) {
   for (const BirthInput& input :
        {gregorian({"1901", "2", "18", "23", "59"}), gregorian({"2049", "1", "1", "0", "0"}),
         gregorian({"1e99", "1", "1", "0", "0"}), gregorian({"nan", "1", "1", "0", "0"}),
+        gregorian({"1990", "1", "1", "inf", "0"}), lunar({"1990", "1", "1", "0", "5x"}),
         lunar({"2023", "2", "30", "0", "0"}, true), lunar({"2000", "1", "1e99", "0", "0"})}) {
     EXPECT_FALSE(read_birth(input)) << input.texts.year;
   }

@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "birth/calibration.h"
 #include "platform/ui/control.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/number_list.h"
 #include "platform/ui/qt_values.h"
 #include "solar_time/city_database.h"
 
@@ -33,16 +33,9 @@ struct ListRange {
 constexpr std::array<ListRange, 5> list_ranges = {
     {{"年", 1901, 2050}, {"月", 1, 12}, {"日", 1, 31}, {"时", 0, 23}, {"分", 0, 59}}};
 
-void fill(QComboBox& list, const ListRange& range) {
-  QStringList items;
-  for (int number = range.first; number <= range.last; ++number) {
-    items << QString::number(number);
-  }
-  list.addItems(items);
-  list.setEditable(true);
-  list.setInsertPolicy(QComboBox::NoInsert);
-  list.setCompleter(nullptr);  // it would turn a typed "19" into "1901"
-  list.setMaxVisibleItems(16);
+void show_list_text(QComboBox& list, const QString& text) {
+  list.setCurrentIndex(list.findText(text));
+  list.setEditText(text);
 }
 
 QLabel* label_for(QWidget* control, const QString& caption) {
@@ -83,7 +76,7 @@ BirthPanel::BirthPanel(const PanelNames& names, std::filesystem::path city_datab
 }
 
 BirthInput BirthPanel::input() const {
-  const auto text = [&](int list) { return lists_[list]->currentText().toStdString(); };
+  const auto text = [&](int list) { return half_width(lists_[list]->currentText()); };
   return {.texts = {text(0), text(1), text(2), text(3), text(4)},
           .calendar = gregorian_->isChecked() ? Calendar::gregorian : Calendar::lunar,
           .leap_month = leap_month_->isChecked(),
@@ -93,20 +86,19 @@ BirthInput BirthPanel::input() const {
 
 std::string BirthPanel::name() const { return name_->text().toStdString(); }
 
-void BirthPanel::show_texts(const DateTimeTexts& texts) {
-  const std::array in_order = {texts.year, texts.month, texts.day, texts.hour, texts.minute};
+void BirthPanel::copy_texts_from(const BirthPanel& other) {
   for (std::size_t list = 0; list < lists_.size(); ++list) {
-    const QString text = to_qt(in_order[list]);
-    lists_[list]->setCurrentIndex(lists_[list]->findText(text));
-    lists_[list]->setEditText(text);
+    show_list_text(*lists_[list], other.lists_[list]->currentText());
   }
 }
 
 void BirthPanel::show_time(const EnteredTime& time) {
-  using std::to_string;
   const DateTimeParts& numbers = time.numbers;
-  show_texts({to_string(numbers.year), to_string(numbers.month), to_string(numbers.day),
-              to_string(numbers.hour), to_string(numbers.minute)});
+  const std::array in_order = {numbers.year, numbers.month, numbers.day, numbers.hour,
+                               numbers.minute};
+  for (std::size_t list = 0; list < lists_.size(); ++list) {
+    show_list_text(*lists_[list], QString::number(in_order[list]));
+  }
   choose_calendar(time.calendar);
   leap_month_->setChecked(time.leap_month);
 }
@@ -141,9 +133,9 @@ void BirthPanel::add_calendar_choice(const PanelNames& names) {
 
 void BirthPanel::add_date_and_time(const PanelNames& names) {
   for (std::size_t list = 0; list < lists_.size(); ++list) {
-    lists_[list] = add_control<QComboBox>(this, names.lists[list]);
-    fill(*lists_[list], list_ranges[list]);
-    add_row({lists_[list], label_for(lists_[list], list_ranges[list].unit)});
+    const ListRange& range = list_ranges[list];
+    lists_[list] = add_control<NumberList>(this, names.lists[list], range.first, range.last);
+    add_row({lists_[list], label_for(lists_[list], range.unit)});
   }
   split_zi_hour_ = add_control<QCheckBox>(this, names.split_zi_hour, "是否分早晚子时");
   add_row({split_zi_hour_});

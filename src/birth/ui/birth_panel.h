@@ -44,7 +44,9 @@ class BirthPanel : public PlainGroupBox {
   BirthInput input() const;
   std::string name() const;
 
-  void show_texts(const DateTimeTexts& texts);
+  // The texts of the five lists, as they stand, and nothing else.
+  void copy_texts_from(const BirthPanel& other);
+
   void show_time(const EnteredTime& time);
   void show_person(std::string_view name, Sex sex);
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDate>
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "platform/date_time.h"
@@ -14,6 +15,17 @@ namespace chengyue {
 
 inline QString to_qt(std::string_view text) {
   return QString::fromUtf8(text.data(), std::ssize(text));
+}
+
+// A typed text with the full-width digits, signs and blanks of an input method made plain. Only
+// those: normalising the whole text would also turn "3²" into 32.
+inline std::string half_width(QString text) {
+  for (QChar& character : text) {
+    if (character.decompositionTag() == QChar::Wide) {
+      character = character.decomposition().front();
+    }
+  }
+  return text.toStdString();
 }
 
 inline QColor to_qt(Color color) { return QColor::fromRgb(static_cast<QRgb>(color)); }

@@ -14,11 +14,6 @@ constexpr CaseColumns four_pillars_columns = {
 constexpr CaseColumns ziwei_columns = {
     {{"姓名", 60}, {"出生日期", 90}, {"性别", 50}, {"公农历", 50}, {"闰月", 20}, {"记录", 10}}};
 
-// Only the five texts travel, as they stand.
-void carry_birth_time(ChartTab& from, ChartTab& to) {
-  to.panel().show_texts(from.panel().input().texts);
-}
-
 }  // namespace
 
 TabControl::TabControl(const Tabs& tabs, const CaseBook& book, QWidget* parent)
@@ -47,9 +42,9 @@ void TabControl::refresh_case_list() {
 // The tab that was left plays no part.
 void TabControl::on_tab_changed() {
   if (currentWidget() == tabs_.four_pillars) {
-    carry_birth_time(*tabs_.ziwei, *tabs_.four_pillars);
+    tabs_.four_pillars->panel().copy_texts_from(tabs_.ziwei->panel());
   } else if (currentWidget() == tabs_.ziwei) {
-    carry_birth_time(*tabs_.four_pillars, *tabs_.ziwei);
+    tabs_.ziwei->panel().copy_texts_from(tabs_.four_pillars->panel());
   } else if (currentWidget() == tabs_.dates) {
     tabs_.dates->on_date_changed();
   }

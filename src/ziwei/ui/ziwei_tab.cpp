@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/ui/control.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/qt_values.h"
 #include "ziwei/ui/palace_ring.h"
 
 namespace chengyue::ziwei {
@@ -118,7 +119,7 @@ void ZiweiTab::on_flow_input_entered() {
   if (!facts) {
     return;
   }
-  const auto reading = read_flowing_year(flow_input_->text().toStdString(), *facts);
+  const auto reading = read_flowing_year(half_width(flow_input_->text()), *facts);
   if (const auto* year = std::get_if<FlowingYear>(&reading)) {
     show_chart(*facts, *year);
   } else {
@@ -130,7 +131,7 @@ void ZiweiTab::step_flow_year(int years) {
   if (flow_input_->text().isEmpty()) {
     return;
   }
-  const double number = number_of(flow_input_->text().toStdString()) + years;
+  const double number = number_of(half_width(flow_input_->text())) + years;
   flow_input_->setText(QString::number(number, 'g', 15));
   on_flow_input_entered();
 }
