@@ -78,4 +78,17 @@ void RichEditBox::scroll_to_top() {
   horizontalScrollBar()->setValue(0);
 }
 
+void RichEditBox::forbid_scrolling() {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    connect(bar, &QScrollBar::valueChanged, bar, [bar] { bar->setValue(0); });
+  }
+}
+
+// With Ctrl a stock box zooms, which shrinks a font that is sized in pixels to a single point.
+void RichEditBox::wheelEvent(QWheelEvent* event) {
+  QAbstractScrollArea::wheelEvent(event);  // NOLINT(bugprone-parent-virtual-call)
+}
+
 }  // namespace chengyue

@@ -25,6 +25,12 @@ class RichEditBox : public QTextEdit {
   void show_text(const StyledText& text, const std::vector<LineFormat>& formats);
 
   void scroll_to_top();
+
+  // The text stays where it is, also if it is a little larger than the box.
+  void forbid_scrolling();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace chengyue

@@ -81,8 +81,7 @@ void PalaceRing::add_box(Branch palace) {
   auto* lines = add_control<RichEditBox>(this, QString("超级编辑框%1").arg(palace.number() + 1));
   lines->setGeometry({box_places[palace], box_size});
   lines->set_text_margins(text_margins);
-  lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lines->forbid_scrolling();
   lines->setTextInteractionFlags(Qt::NoTextInteraction);
   lines->setFocusPolicy(Qt::NoFocus);
 

@@ -1,4 +1,3 @@
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -95,6 +94,34 @@ TEST_F(ZiweiTabTest, AnAgeGoesByTheChartAboutToBeShown) {
   EXPECT_THAT(messages(), ElementsAre("请输入年龄在1到121之间"));
 }
 
+TEST_F(ZiweiTabTest, TheAgeBoxReadsFullWidthDigits) {
+  click("确定");
+  enter_age("　３１");
+  EXPECT_THAT(line_of(box_of_wu, 4), StartsWith("忌"));  // 2014 is a 甲 year
+  click("按钮4");
+  EXPECT_EQ(text("编辑框1"), "30");
+}
+
+TEST_F(ZiweiTabTest, NeitherWheelNorDragMovesAPalacesText) {
+  click("确定");
+  QCoreApplication::processEvents();
+  QWidget& box = find(box_of_wu);
+  const QImage before = box.grab().toImage();
+  const QPoint rim(80, 2);
+
+  turn_wheel(box, rim, {-1, 0});
+  EXPECT_EQ(box.grab().toImage(), before);
+  turn_wheel(box, rim, {0, 2}, Qt::ControlModifier);
+  EXPECT_EQ(box.grab().toImage(), before);
+
+  const QPoint outside(400, 70);
+  mouse(QTest::MousePress, Qt::LeftButton, box, rim);
+  drag(box, rim, outside);
+  QTest::qWait(300);  // a text box starts to scroll after 100 ms
+  mouse(QTest::MouseRelease, Qt::LeftButton, box, outside);
+  EXPECT_EQ(box.grab().toImage(), before);
+}
+
 TEST_F(ZiweiTabTest, FifteenStarsFitTheirBox) {
   click("选择框5");
   click("单选框2");
@@ -105,7 +132,7 @@ TEST_F(ZiweiTabTest, FifteenStarsFitTheirBox) {
   EXPECT_EQ(line_of("超级编辑框10", 0), "紫天文天红解天孤天台八恩天天天");
 
   const auto& box = find<QTextEdit>("超级编辑框10");
-  EXPECT_EQ(box.verticalScrollBar()->maximum(), 0);
+  EXPECT_LE(box.document()->size().height(), box.viewport()->height());
   const auto end_of = [&](int line, int characters_back) {
     const QTextBlock block = box.document()->findBlockByNumber(line);
     return block.layout()->lineAt(0).cursorToX(block.length() - 1 - characters_back);
