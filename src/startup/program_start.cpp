@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/ui/appearance.h"
+#include "platform/ui/double_click_guard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_values.h"
 #include "shell/ui/website_tab.h"
@@ -15,6 +16,7 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
   prepare_browser_engine();
   auto application = std::make_unique<QApplication>(argc, argv);
   set_up_appearance(*application);
+  new DoubleClickGuard(*application);
   return application;
 }
 

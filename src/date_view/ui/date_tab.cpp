@@ -69,6 +69,7 @@ void DateTab::add_filters() {
 
   connect(star_filter_, &QCheckBox::toggled, this, &DateTab::on_date_changed);
   connect(activity_, &QComboBox::currentIndexChanged, this, &DateTab::on_date_changed);
+  connect(activity_, &QComboBox::activated, this, &DateTab::on_date_changed);  // also the same item
   connect(activity_filter_, &QCheckBox::toggled, this, &DateTab::on_date_changed);
 }
 

@@ -1,8 +1,7 @@
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTest>
+#include <QTableView>
 #include <QTextEdit>
 
 #include "almanac/day_almanac.h"
@@ -113,6 +112,15 @@ TEST_F(DateTabTest, FiltersMarkGoodDaysAndTheFrameFollows) {
   EXPECT_EQ(days_with(Qt::BackgroundRole, Qt::yellow) + days_with(Qt::ForegroundRole, Qt::red), "");
 }
 
+TEST_F(DateTabTest, ChoosingTheSameActivityAgainRefreshes) {
+  set_date({2024, 3, 1});
+  now = at(2015, 3, 5, 23, 0);
+  press("组合框1", Qt::Key_F4);
+  QTest::keyClick(find<QComboBox>("组合框1").view(), Qt::Key_Return);
+  EXPECT_EQ(text("组合框1"), "动土");
+  EXPECT_EQ(text("标签7"), "当日建星为：闭");
+}
+
 TEST_F(DateTabTest, ThePickerReachesAnyDayByKeyboard) {
   press(box, Qt::Key_Down);
   press(box, Qt::Key_PageUp);
@@ -130,6 +138,23 @@ TEST_F(DateTabTest, ThePickerReachesAnyDayByKeyboard) {
   }
   EXPECT_FALSE(picker->isVisible());
   EXPECT_EQ(text(box), "2033年闰冬月初一");
+}
+
+TEST_F(DateTabTest, ADoubleClickInThePickerDoesNotReachTheMonthUnderIt) {
+  set_date({2026, 12, 29});
+  press(box, Qt::Key_F4);
+  const auto* days = QApplication::activePopupWidget()->findChild<QTableView*>();
+  const QPoint first_tuesday = days->visualRect(days->model()->index(1, 2)).center();
+  QWidget* under = find<QTableView>(month).viewport();
+  const QPoint same_place = under->mapFromGlobal(days->viewport()->mapToGlobal(first_tuesday));
+
+  mouse(QTest::MouseClick, Qt::LeftButton, *days->viewport(), first_tuesday);
+  QTest::mouseDClick(under, Qt::LeftButton, {}, same_place);  // the second press
+  QTest::mouseRelease(under, Qt::LeftButton, {}, same_place);
+  EXPECT_EQ(date(), QDate(2026, 12, 1));
+
+  click_cell(month, 2, 0);
+  EXPECT_EQ(date(), QDate(2026, 12, 6));
 }
 
 TEST_F(DateTabTest, NothingNeedsMoreRoomThanItHas) {
