@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "platform/ui/appearance.h"
@@ -68,6 +69,10 @@ void RichEditBox::show_text(const StyledText& text, const std::vector<LineFormat
       }
       cursor.insertText(pieces[index], char_format(*line, run.color));
     }
+  }
+  // Otherwise each line is shaped twice: once to lay it out and again to paint it.
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    block.layout()->setCacheEnabled(true);
   }
   cursor.endEditBlock();
 }
