@@ -20,7 +20,7 @@ DoubleClickGuard::DoubleClickGuard(QApplication& application) : QObject(&applica
 }
 
 bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (!watched->isWidgetType()) {
+  if (!event->isSinglePointEvent() || !watched->isWidgetType()) {
     return false;
   }
   switch (event->type()) {
